@@ -111,7 +111,7 @@ void RWColossus::update()
         }
     }
 
-    // The laser runs on its own clock, also after death.
+    // The laser runs on its own clock, also after death once it has begun.
     if (laserSteps < LaserStepCount) {
         laserTick += 1;
         if (laserTick > LaserStepInterval) {
@@ -280,6 +280,13 @@ void RWColossus::die()
     playSound(KTSoundId::ColossusDeath);
     dead = true;
     state = QMState::Dead;
+    // A dead boss strikes nothing: an attack in progress is dropped, its hit
+    // with it, and so is a laser that has not taken its first step. A beam
+    // already under way runs out, as a missile in flight does.
+    attackTimer = -1;
+    if (laserSteps == 0) {
+        laserSteps = LaserStepCount;
+    }
     requestStance(skeleton, deathStance);
 }
 

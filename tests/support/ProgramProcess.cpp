@@ -43,7 +43,8 @@ bool takeEnded(pid_t pid, int& status)
 } // namespace
 
 pid_t startProgram(const std::string& program, const std::string& workingDirectory, bool redirect,
-                   const std::string& terminalFile, const std::string& display)
+                   const std::string& terminalFile, const std::string& display,
+                   const std::vector<int>& closedAtLaunch)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -60,6 +61,9 @@ pid_t startProgram(const std::string& program, const std::string& workingDirecto
         if (freopen(terminalFile.c_str(), "w", stdout) == nullptr || chdir(workingDirectory.c_str()) != 0) {
             _exit(127);
         }
+        for (int descriptor : closedAtLaunch) {
+            close(descriptor);
+        }
         execl(program.c_str(), program.c_str(), "--ignored-argument", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -67,12 +71,13 @@ pid_t startProgram(const std::string& program, const std::string& workingDirecto
 }
 
 pid_t startProgramCopy(const std::string& name, const std::string& programDir, bool redirect,
-                       const std::string& terminalFile, const std::string& display)
+                       const std::string& terminalFile, const std::string& display,
+                       const std::vector<int>& closedAtLaunch)
 {
     const std::string gameDir = std::filesystem::current_path().string();
     std::filesystem::copy_file(gameDir + "/" + name, programDir + "/" + name,
                                std::filesystem::copy_options::overwrite_existing);
-    return startProgram(programDir + "/" + name, gameDir, redirect, terminalFile, display);
+    return startProgram(programDir + "/" + name, gameDir, redirect, terminalFile, display, closedAtLaunch);
 }
 
 bool waitForText(const std::string& path, const std::string& text, int milliseconds)

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // A built program seen from outside: started as its own process and watched
 // through the files it writes. Every wait is a bound, not a pause: it ends
@@ -13,15 +14,19 @@
 // standard output in `terminalFile`, with one argument it is to ignore. With
 // `redirect` the program writes its log into stdout.txt and stderr.txt beside
 // itself, as the game does. A `display` that is not empty is the X display
-// it opens; otherwise it opens the test's own (DISPLAY).
+// it opens; otherwise it opens the test's own (DISPLAY). The descriptors of
+// `closedAtLaunch` are closed just before the program starts, as a launcher
+// may leave them.
 pid_t startProgram(const std::string& program, const std::string& workingDirectory, bool redirect,
-                   const std::string& terminalFile, const std::string& display = "");
+                   const std::string& terminalFile, const std::string& display = "",
+                   const std::vector<int>& closedAtLaunch = {});
 
 // The program `name` of the working directory (the game directory), copied
 // into `programDir` and started from the working directory as above: its
 // stdout.txt and stderr.txt land in `programDir`.
 pid_t startProgramCopy(const std::string& name, const std::string& programDir, bool redirect,
-                       const std::string& terminalFile, const std::string& display = "");
+                       const std::string& terminalFile, const std::string& display = "",
+                       const std::vector<int>& closedAtLaunch = {});
 
 // True once the file holds `text`; false when it did not within the time.
 bool waitForText(const std::string& path, const std::string& text, int milliseconds);

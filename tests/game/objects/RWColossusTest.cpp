@@ -223,3 +223,70 @@ TEST_F(Colossus, PursuesInAStraightLine)
     b->pursue();
     EXPECT_EQ(b->physicsObject->velocity.lengthSquared(), 0.0f);
 }
+
+namespace {
+
+// Which attack, and when the killing hit comes: at once, part-way through
+// the wind-up, or never.
+struct DeathDuringAttack {
+    int attack;
+    int killAfter;
+};
+
+class ColossusKilled : public Colossus, public ::testing::WithParamInterface<DeathDuringAttack> {};
+
+} // namespace
+
+// A boss killed before its swing, crush or first laser step has come
+// strikes nothing: the player in the cell beside its body keeps every heart
+// and the red block beside it on the other side stands. Left alive, the
+// same attack hurts.
+TEST_P(ColossusKilled, StrikesNothingOnceDead)
+{
+    const DeathDuringAttack c = GetParam();
+    RWColossus* b = boss();
+    // The boss centres itself on (315, 165) as the attack starts; its body
+    // reaches 45 units out.
+    const int beside = block(7, 0, 5)->objectId;
+    holdPlayer(VXVec4(315, 15, 225, 1));
+    if (c.attack == 1) {
+        b->attack1();
+    } else if (c.attack == 2) {
+        b->attack2();
+    } else {
+        b->attack3();
+    }
+    b->cooldown = 100000;
+    if (c.killAfter >= 0) {
+        run(c.killAfter);
+        b->takeDamage(b->hitPoints);
+        ASSERT_TRUE(b->dead);
+    }
+    run(260);
+    if (c.killAfter < 0) {
+        EXPECT_LT(player.health, 4);
+        EXPECT_EQ(inWorld(beside), c.attack == 1);
+        return;
+    }
+    EXPECT_EQ(player.health, 4);
+    EXPECT_EQ(sounds.countOf(KTSoundId::PlayerPain), 0);
+    EXPECT_TRUE(inWorld(beside));
+    EXPECT_EQ(sounds.countOf(KTSoundId::ColossusAttackFire), 0);
+    EXPECT_EQ(sounds.countOf(KTSoundId::ColossusAttackCrush), 0);
+    EXPECT_EQ(b->laserSteps, RWColossus::LaserStepCount);
+}
+
+namespace {
+
+const DeathDuringAttack deathCases[] = {{1, 0}, {1, 30}, {1, -1}, {2, 0}, {2, 30}, {2, -1}, {3, 0}, {3, 30}, {3, -1}};
+
+std::string deathCaseName(const ::testing::TestParamInfo<DeathDuringAttack>& info)
+{
+    const char* attacks[] = {"", "Laser", "Swing", "Crush"};
+    const int k = info.param.killAfter;
+    return std::string(attacks[info.param.attack]) + (k < 0 ? "LeftAlive" : k == 0 ? "KilledAtOnce" : "KilledPartWay");
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Attacks, ColossusKilled, ::testing::ValuesIn(deathCases), deathCaseName);

@@ -138,3 +138,62 @@ TEST(GameProgram, ALogFileThatCannotBeMadeLeavesTheLinesOnTheirStream)
               0u)
         << errorLog;
 }
+
+namespace {
+
+// Where the program's descriptor points, as the system names it ("" when it
+// is closed).
+std::string descriptorTarget(pid_t pid, int descriptor)
+{
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(
+        "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(descriptor), error);
+    return error ? std::string() : target.string();
+}
+
+// True once the program holds a socket open (its X server connection).
+bool waitForSocket(pid_t pid, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        for (int descriptor = 0; descriptor < 64; ++descriptor) {
+            if (descriptorTarget(pid, descriptor).rfind("socket:", 0) == 0) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+} // namespace
+
+// A launcher may start the game with standard output or error closed. The
+// log still lands in stdout.txt and stderr.txt, and neither stream is left
+// to the X connection; with the redirect off, a closed stream writes nowhere.
+TEST(GameProgram, StreamsClosedAtLaunchStillLogIntoTheirFiles)
+{
+    const std::vector<std::vector<int>> launches = {{STDOUT_FILENO}, {STDERR_FILENO}, {STDOUT_FILENO, STDERR_FILENO}};
+    for (const std::vector<int>& closed : launches) {
+        const std::string which = closed.size() == 2 ? "both closed" : closed[0] == 1 ? "1 closed" : "2 closed";
+        TempDir dir;
+        const pid_t pid = startProgramCopy("Vantorel", dir.path(), true, dir.file("terminal.txt"), "", closed);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(waitForText(dir.file("stdout.txt"), "INITIALIZED FIRST SCENE", 20000))
+            << which << ": " << readWholeFile(dir.file("stdout.txt"));
+        ASSERT_TRUE(waitForSocket(pid, 5000)) << which;
+        const std::string programDir = std::filesystem::canonical(dir.path()).string();
+        EXPECT_EQ(descriptorTarget(pid, STDOUT_FILENO), programDir + "/stdout.txt") << which;
+        EXPECT_EQ(descriptorTarget(pid, STDERR_FILENO), programDir + "/stderr.txt") << which;
+        kill(pid, SIGTERM);
+        EXPECT_EQ(waitForExit(pid, 10000), 0) << which;
+        EXPECT_EQ(readWholeFile(dir.file("stdout.txt")).rfind("HELLO WORLD\n", 0), 0u) << which;
+    }
+
+    TempDir dir;
+    const pid_t pid = startProgramCopy("Vantorel", dir.path(), false, dir.file("terminal.txt"), "", {STDOUT_FILENO});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForSocket(pid, 20000));
+    EXPECT_EQ(descriptorTarget(pid, STDOUT_FILENO), "/dev/null");
+    kill(pid, SIGTERM);
+    EXPECT_EQ(waitForExit(pid, 10000), 0);
+}
