@@ -1,7 +1,9 @@
 // Time and allocations of one level-world update, as the level scene runs it:
 // a full 20 x 5 x 20 level (a block in every cell) with 50 bodies moving over
 // it and 20 explosions running, and the burn of a solid 10 x 5 x 10 cube of
-// red blocks (chain passes and the explosion pool under load). The world's
+// red blocks (chain passes and the explosion pool under load). Then a level
+// at both of the level script's creature limits: as many AI enemies and
+// scripted creatures as a script may make, among 2000 blocks. The world's
 // trace lines go to a file, as they go to stdout.txt in play; the figures go
 // to the terminal.
 #include <unistd.h>
@@ -12,20 +14,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/math/VXVec4.h"
 #include "game/effects/KTParticleManager.h"
 #include "game/level/KTGridCell.h"
+#include "game/level/KTLevelFileReader.h"
 #include "game/level/KTLevelWorld.h"
 #include "game/level/KTPhysicsObject.h"
 #include "game/level/KTPhysicsWorld.h"
 #include "game/level/KTWorldBox.h"
 #include "game/objects/KTBlock.h"
 #include "game/objects/KTBlockType.h"
+#include "game/objects/KTEnemy.h"
 #include "game/objects/KTGameObject.h"
 #include "game/objects/KTMainCharacter.h"
 #include "game/objects/KTPhysicsKind.h"
+#include "game/objects/QMIntelligence.h"
 #include "platform/HostRandom.h"
 
 namespace {
@@ -222,6 +228,104 @@ Figures burnCube(Level& level, int& burnUpdates, int& burnt)
     return summarise(micros, allocations);
 }
 
+// The level at both limits, written as a level script and read by the
+// world's own reader: a wall two rows deep and five high across the level
+// and 1800 blocks stacked beyond it (2000 in all); before the wall, more AI
+// enemies and scripted creatures (pets, blobs, elevators and shooters in
+// turn) than the reader takes, so that it refuses the rest. The AI enemies
+// stand on every other cell, the creatures on the others, layer upon layer.
+// The player stands in the corner they all come for.
+struct LimitsLevel {
+    int aiEnemies = 0;
+    int creatures = 0;
+    int blocks = 0;
+    int objectsAtEnd = 0;
+    double p99 = 0.0;
+    double worst = 0.0;
+};
+
+std::string limitsScript(int aiEnemies, int creatures)
+{
+    std::string text = "Level Limits\nFill_Area x 0 to 19 y 13 to 14 z 0 to 4 color black\n"
+                       "Fill_Area x 0 to 19 y 15 to 19 z 0 to 17 color grey\n";
+    int ai = 0;
+    int made = 0;
+    for (int layer = 0; layer < 18 && made < creatures; ++layer) {
+        for (int y = 1; y < 13 && made < creatures; ++y) {
+            for (int x = 0; x < KT_LEVEL_CELLS_X && made < creatures; ++x) {
+                if (x < 3 && y < 3) {
+                    continue;
+                }
+                const std::string cell = std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(layer);
+                if ((x + y) % 2 == 0) {
+                    if (layer == 0 && ai < aiEnemies) {
+                        text += "Create_AI " + cell + (ai % 2 == 0 ? " wraithblade\n" : " anubis\n");
+                        ++ai;
+                    }
+                    continue;
+                }
+                switch (made % 4) {
+                case 0:
+                    text += "Create_Pet " + cell + "\n";
+                    break;
+                case 1:
+                    text += "Create_Enemy " + cell + " blob\n";
+                    break;
+                case 2:
+                    text += "Elevator " + cell + " " + std::to_string(layer + 3) + "\n";
+                    break;
+                default:
+                    text += "Create_Enemy " + cell + " shooter\n";
+                    break;
+                }
+                ++made;
+            }
+        }
+    }
+    return text;
+}
+
+Figures limitsLevel(LimitsLevel& counts)
+{
+    // Not on the stack: a level is too large for it beside the others. This
+    // runs once.
+    static Level level;
+    level.player.position = VXVec4(KT_CELL_SIZE / 2, KT_CELL_SIZE / 2, KT_CELL_SIZE * 1.5f, 1);
+    level.player.physicsObject->position = level.player.position;
+    const char* path = "world_benchmark_limits.txt";
+    FILE* file = std::fopen(path, "w");
+    if (file == nullptr) {
+        return Figures{};
+    }
+    const std::string text =
+        limitsScript(KTLevelFileReader::MaxAIEnemies + 10, KTLevelFileReader::MaxScriptedCreatures + 100);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    level.world.scriptReader->parseFile(path);
+    std::remove(path);
+    for (const auto& entry : level.world.objectMap) {
+        counts.aiEnemies += dynamic_cast<QMIntelligence*>(entry.second) != nullptr;
+        counts.creatures += dynamic_cast<KTEnemy*>(entry.second) != nullptr;
+        counts.blocks += dynamic_cast<KTBlock*>(entry.second) != nullptr;
+    }
+    std::vector<double> micros;
+    micros.reserve(MeasuredUpdates);
+    long allocations = 0;
+    for (int i = 0; i < WarmUpUpdates + MeasuredUpdates; ++i) {
+        long before = allocationCount.load();
+        double t = timeUpdate(level.world);
+        if (i >= WarmUpUpdates) {
+            micros.push_back(t);
+            allocations += allocationCount.load() - before;
+        }
+    }
+    counts.objectsAtEnd = static_cast<int>(level.world.objectMap.size());
+    const Figures f = summarise(micros, allocations);
+    counts.p99 = micros[micros.size() * 99 / 100];
+    counts.worst = micros.back();
+    return f;
+}
+
 void print(const char* name, const Figures& f)
 {
     std::fprintf(report, "%-44s median %7.1f us   p95 %7.1f us   %6.2f allocations per update (%d updates)\n",
@@ -263,6 +367,19 @@ int main()
             row("burn of a 10 x 5 x 10 red cube", cube);
         }
     }
+    LimitsLevel counts;
+    Figures limits = limitsLevel(counts);
+    std::fprintf(report,
+                 "both limits: %d AI enemies, %d scripted creatures, %d blocks\n"
+                 "  median %.1f us, 95th percentile %.1f us, 99th %.1f us, worst %.1f us over %d updates; "
+                 "%d objects at the end\n",
+                 counts.aiEnemies, counts.creatures, counts.blocks, limits.median, limits.p95, counts.p99,
+                 counts.worst, limits.updates, counts.objectsAtEnd);
+    char name[120];
+    std::snprintf(name, sizeof name, "both creature limits (%d AI enemies, %d scripted creatures, %d blocks)",
+                  counts.aiEnemies, counts.creatures, counts.blocks);
+    std::fprintf(report, "| world update, %s | %.1f us | %.1f us | 99th percentile %.1f us; goal 8 ms |\n", name,
+                 limits.median, limits.p95, counts.p99);
     std::fclose(report);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "game/level/KTLevelWorld.h"
 #include "game/level/KTPhysicsObject.h"
 #include "game/level/KTPhysicsWorld.h"
+#include "game/objects/KTEnemy.h"
 #include "game/objects/KTGameObject.h"
 #include "game/objects/KTMainCharacter.h"
 #include "game/objects/QMIntelligence.h"
@@ -80,17 +81,21 @@ void checkGrid(KTPhysicsWorld& bodies)
     }
 }
 
-// The objects the script made, and how many of them are AI enemies.
+// The objects the script made, and how many of them are AI enemies and
+// scripted creatures.
 void checkCreated(const KTLevelWorld& level)
 {
     size_t aiEnemies = 0;
+    size_t creatures = 0;
     for (const auto& entry : level.objectMap) {
         aiEnemies += dynamic_cast<const QMIntelligence*>(entry.second) != nullptr;
+        creatures += dynamic_cast<const KTEnemy*>(entry.second) != nullptr;
     }
     // The player is no creation of the script; help signs count with the objects.
     check(level.objectMap.size() - 1 + level.helpSigns.size() <=
           static_cast<size_t>(KTLevelFileReader::MaxCreatedObjects));
     check(aiEnemies <= static_cast<size_t>(KTLevelFileReader::MaxAIEnemies));
+    check(creatures <= static_cast<size_t>(KTLevelFileReader::MaxScriptedCreatures));
 }
 
 // The scene's worlds, made once as the scene makes them and kept from level

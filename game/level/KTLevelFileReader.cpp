@@ -29,7 +29,8 @@ KTLevelFileReader::KTLevelFileReader()
     : characterClasses(scriptClasses()), levelWorld(nullptr), length(DefaultExtent), width(DefaultExtent),
       height(DefaultHeight), counter(0), cursorX(0), cursorY(0), cursorZ(0), loopCount(0),
       loopDepth(0), loopRepetitions(0), loopBodyBytes(0), loopLimitReported(false), skippingLoopBodies(false),
-      createdObjects(0), objectLimitReported(false), aiEnemies(0), aiEnemyLimitReported(false)
+      createdObjects(0), objectLimitReported(false), aiEnemies(0), aiEnemyLimitReported(false),
+      scriptedCreatures(0), scriptedCreatureLimitReported(false)
 {
 }
 
@@ -51,6 +52,8 @@ void KTLevelFileReader::beginParse(std::string path)
     objectLimitReported = false;
     aiEnemies = 0;
     aiEnemyLimitReported = false;
+    scriptedCreatures = 0;
+    scriptedCreatureLimitReported = false;
 }
 
 int KTLevelFileReader::evaluate(const std::string& word) const

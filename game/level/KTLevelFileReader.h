@@ -71,6 +71,12 @@ public:
     // fifth of a millisecond per update in a full level. The shipped levels
     // have a handful.
     static constexpr int MaxAIEnemies = 100;
+    // And at most this many scripted creatures (pets, blobs, elevators and
+    // shooters), which move on every update and whose shooters fill the
+    // level with missiles and blocks: a level at both limits among 2000
+    // blocks stays within half a frame per update. The shipped levels have
+    // a few.
+    static constexpr int MaxScriptedCreatures = 1000;
 
 private:
     // The words of a loop line after its command: the start and the end.
@@ -93,8 +99,10 @@ private:
     bool belowLimit(int count, int limit, bool& reported, const char* message) const;
     // Counts one more created object; false once the file has made too many.
     bool mayCreate();
-    // The same for an AI enemy, which also counts against its own limit.
+    // The same for an object that also counts against a limit of its kind.
+    bool mayCreateCounted(int& count, int limit, bool& reported, const char* message);
     bool mayCreateAIEnemy();
+    bool mayCreateScriptedCreature();
     // True when no further object can be made (no world, or the file has
     // made too many): the creating loops end at once.
     bool creationRefused() const;
@@ -109,6 +117,8 @@ private:
     bool objectLimitReported;
     int aiEnemies;
     bool aiEnemyLimitReported;
+    int scriptedCreatures;
+    bool scriptedCreatureLimitReported;
 };
 
 #endif

@@ -415,15 +415,24 @@ bool KTLevelFileReader::mayCreate()
     return true;
 }
 
-bool KTLevelFileReader::mayCreateAIEnemy()
+bool KTLevelFileReader::mayCreateCounted(int& count, int limit, bool& reported, const char* message)
 {
-    if (levelWorld == nullptr ||
-        !belowLimit(aiEnemies, MaxAIEnemies, aiEnemyLimitReported, "TOO MANY AI ENEMIES IN LEVEL ") ||
-        !mayCreate()) {
+    if (levelWorld == nullptr || !belowLimit(count, limit, reported, message) || !mayCreate()) {
         return false;
     }
-    ++aiEnemies;
+    ++count;
     return true;
+}
+
+bool KTLevelFileReader::mayCreateAIEnemy()
+{
+    return mayCreateCounted(aiEnemies, MaxAIEnemies, aiEnemyLimitReported, "TOO MANY AI ENEMIES IN LEVEL ");
+}
+
+bool KTLevelFileReader::mayCreateScriptedCreature()
+{
+    return mayCreateCounted(scriptedCreatures, MaxScriptedCreatures, scriptedCreatureLimitReported,
+                            "TOO MANY SCRIPTED CREATURES IN LEVEL ");
 }
 
 bool KTLevelFileReader::creationRefused() const
@@ -550,7 +559,7 @@ void KTLevelFileReader::createBlock(int cx, int cy, int cz, int type)
 
 void KTLevelFileReader::createEnemy(int cx, int cy, int cz, const std::string& word)
 {
-    if (!mayCreate()) {
+    if (!mayCreateScriptedCreature()) {
         return;
     }
     KTEnemy* enemy = new KTEnemy();
@@ -560,7 +569,7 @@ void KTLevelFileReader::createEnemy(int cx, int cy, int cz, const std::string& w
 
 void KTLevelFileReader::createElevator(int cx, int cy, int cz, int topCz)
 {
-    if (!mayCreate()) {
+    if (!mayCreateScriptedCreature()) {
         return;
     }
     KTEnemy* elevator = new KTEnemy();

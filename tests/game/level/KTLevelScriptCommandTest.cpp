@@ -467,3 +467,36 @@ TEST_F(ScriptCommands, AIEnemiesHaveALimitOfTheirOwn)
     script("anubis 3 3 0 0 0 19 19\n");
     EXPECT_EQ(made().size(), 1u);
 }
+
+TEST_F(ScriptCommands, ScriptedCreaturesHaveALimitOfTheirOwn)
+{
+    // 300 of each kind: pets, blobs, elevators, then shooters until the limit.
+    std::string out = script("Level Zoo\nFor 0 To 300\nCreate_Pet 1 1 0\nFor 0 To 300\nCreate_Enemy type blob\n"
+                             "For 0 To 300\nElevator 2 2 0 3\nFor 0 To 300\nCreate_Enemy 3 3 0 shooter\n"
+                             "anubis 3 3 0 0 0 19 19\nFill_Area x 0 to 9 y 0 to 9 z 0 to 0\nammo 5 5 0\n");
+    int kinds[4] = {0, 0, 0, 0};
+    size_t others = 0;
+    for (KTGameObject* object : made()) {
+        const KTEnemy* creature = dynamic_cast<KTEnemy*>(object);
+        if (creature != nullptr) {
+            kinds[creature->enemyKind] += 1;
+        } else {
+            others += 1;
+        }
+    }
+    EXPECT_EQ(kinds[KTEnemy::Pet] + kinds[KTEnemy::Blob] + kinds[KTEnemy::Elevator] + kinds[KTEnemy::Shooter],
+              KTLevelFileReader::MaxScriptedCreatures);
+    EXPECT_EQ(kinds[KTEnemy::Pet], 300);
+    EXPECT_EQ(kinds[KTEnemy::Elevator], 300);
+    EXPECT_EQ(kinds[KTEnemy::Shooter], KTLevelFileReader::MaxScriptedCreatures - 3 * 300);
+    // Reported once; the AI enemy, the blocks and the pickup after it are made.
+    const std::string message = "TOO MANY SCRIPTED CREATURES IN LEVEL Zoo\n";
+    ASSERT_NE(out.find(message), std::string::npos);
+    EXPECT_EQ(out.find(message, out.find(message) + 1), std::string::npos);
+    EXPECT_EQ(others, 102u);
+
+    // A new file starts counting again.
+    world->clear();
+    script("Create_Pet 1 1 0\n");
+    EXPECT_EQ(made().size(), 1u);
+}
