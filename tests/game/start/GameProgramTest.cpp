@@ -192,8 +192,19 @@ TEST(GameProgram, StreamsClosedAtLaunchStillLogIntoTheirFiles)
     TempDir dir;
     const pid_t pid = startProgramCopy("Vantorel", dir.path(), false, dir.file("terminal.txt"), "", {STDOUT_FILENO});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitForSocket(pid, 20000));
+    // Its window is up once the close button can be pressed.
+    bool closed = false;
+    for (int attempt = 0; attempt < 200 && !closed; ++attempt) {
+        closed = closeWindowOf(pid);
+        if (!closed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    EXPECT_TRUE(closed) << "no window of the game was found";
+    EXPECT_TRUE(waitForSocket(pid, 1000));
     EXPECT_EQ(descriptorTarget(pid, STDOUT_FILENO), "/dev/null");
-    kill(pid, SIGTERM);
+    if (!closed) {
+        kill(pid, SIGKILL);
+    }
     EXPECT_EQ(waitForExit(pid, 10000), 0);
 }
