@@ -34,6 +34,19 @@ pid_t startGameWithoutDisplay(const std::string& programDir, bool redirect, cons
     return pid;
 }
 
+// Presses the close button of the program's window as soon as it has one;
+// false when it had none within the time.
+bool closeWindowWithin(pid_t pid, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 100) {
+        if (closeWindowOf(pid)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(GameProgram, LogsIntoStdoutTxtOpensItsWindowAndClosesOnTheCloseButton)
@@ -45,13 +58,7 @@ TEST(GameProgram, LogsIntoStdoutTxtOpensItsWindowAndClosesOnTheCloseButton)
     ASSERT_TRUE(waitForText(dir.file("stdout.txt"), "INITIALIZED FIRST SCENE", 20000))
         << readWholeFile(dir.file("stdout.txt"));
 
-    bool closed = false;
-    for (int attempt = 0; attempt < 50 && !closed; ++attempt) {
-        closed = closeWindowOf(pid);
-        if (!closed) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
+    const bool closed = closeWindowWithin(pid, 5000);
     EXPECT_TRUE(closed) << "no window of the game was found";
     if (!closed) {
         kill(pid, SIGTERM);
@@ -193,13 +200,7 @@ TEST(GameProgram, StreamsClosedAtLaunchStillLogIntoTheirFiles)
     const pid_t pid = startProgramCopy("Vantorel", dir.path(), false, dir.file("terminal.txt"), "", {STDOUT_FILENO});
     ASSERT_GT(pid, 0);
     // Its window is up once the close button can be pressed.
-    bool closed = false;
-    for (int attempt = 0; attempt < 200 && !closed; ++attempt) {
-        closed = closeWindowOf(pid);
-        if (!closed) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
+    const bool closed = closeWindowWithin(pid, 20000);
     EXPECT_TRUE(closed) << "no window of the game was found";
     EXPECT_TRUE(waitForSocket(pid, 1000));
     EXPECT_EQ(descriptorTarget(pid, STDOUT_FILENO), "/dev/null");
