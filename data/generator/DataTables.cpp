@@ -176,9 +176,9 @@ const std::vector<HelpEntry>& helpEntries()
          "Step onto a yellow elevator block, then stand still and wait while it carries you up. At the top, walk "
          "off."},
         {"shift", "Turning on the spot", "Hold Shift or Ctrl with an arrow key to turn and aim without walking."},
-        {"pet", "Your pet",
-         "The green cube is your pet: it follows you, and jumps you up high when you stand on it. A purple cube "
-         "is a blob: it hurts, and one blue missile pops it."},
+        {"pet", "Pets and blobs",
+         "A green cube is a pet and follows you. Jump onto its back (Space), then stand still: it throws you up "
+         "high. A purple cube is a blob: it hurts, and one blue missile (Z) pops it."},
         {"anubis", "Anubis", "The Anubis shoots red missiles at you; strike back with blue or red missiles."},
         {"beware", "Beware", "Acid blocks burn whoever touches them, and stronger foes wait ahead."},
         {"creepers", "Creepers", "Creepers roll towards you and explode; two hits blow them up first."},

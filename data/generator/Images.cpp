@@ -782,12 +782,25 @@ const std::map<std::string, Picture>& pictures()
          }},
         {"pet",
          [](cairo_t* cr) {
-             cube(cr, 14, 84, 38, PET);
-             figure(cr, 37, 80, 0.75, HERO);
-             arrow(cr, 72, 118, 72, 24, Colour{0.6, 1.0, 0.6}, 4);
-             cube(cr, 118, 92, 30, BLOB);
-             missile(cr, 106, 62, BLUE_MISSILE);
-             burst(cr, 134, 100, 11, Colour{1.0, 0.85, 0.3});
+             // From the floor onto the pet's back with a jump, then the throw.
+             cairo_push_group(cr);
+             figure(cr, 12, 122, 0.55, HERO);
+             cairo_pop_group_to_source(cr);
+             cairo_paint_with_alpha(cr, 0.55);
+             cairo_set_source_rgba(cr, 0.9, 0.9, 0.5, 0.9);
+             cairo_set_line_width(cr, 2.5);
+             const double dash[] = {5, 4};
+             cairo_set_dash(cr, dash, 2, 0);
+             cairo_move_to(cr, 14, 92);
+             cairo_curve_to(cr, 16, 56, 32, 46, 40, 66);
+             cairo_stroke(cr);
+             cairo_set_dash(cr, nullptr, 0, 0);
+             cube(cr, 30, 86, 34, PET);
+             figure(cr, 51, 82, 0.68, HERO);
+             arrow(cr, 84, 118, 84, 18, Colour{0.6, 1.0, 0.6}, 4);
+             cube(cr, 122, 94, 28, BLOB);
+             missile(cr, 112, 64, BLUE_MISSILE);
+             burst(cr, 137, 101, 11, Colour{1.0, 0.85, 0.3});
          }},
         {"anubis",
          [](cairo_t* cr) {

@@ -82,6 +82,32 @@ TEST_P(LevelReplay, StartsWithTheFloorUnderTheWholeView)
     EXPECT_EQ(ReplaySession::emptyShare(view, ReplaySession::PictureHeight), 0.0);
 }
 
+// A new player stops at the start of every level to read the help panel.
+// Standing still for the first six seconds, whatever the enemies' random
+// choices, they lose no heart: whatever can hurt starts far enough off, or
+// behind something that must first be crossed.
+TEST_P(LevelReplay, AStillPlayerIsNotHurtInTheFirstSixSeconds)
+{
+    const int level = GetParam();
+    const int Updates = 375;
+    ASSERT_TRUE(ReplaySession::openGame());
+    KTLevelScene& scene = ReplaySession::scene();
+    for (unsigned int seed = 1; seed <= 3; ++seed) {
+        ReplaySession session;
+        session.begin(level, seed);
+        const int health = scene.player->health;
+        int hurtAt = -1;
+        while (session.frameNumber() < Updates && session.frame({})) {
+            if (hurtAt < 0 && scene.player->health < health) {
+                hurtAt = session.frameNumber();
+            }
+        }
+        EXPECT_EQ(hurtAt, -1) << "seed " << seed << ": hurt on update " << hurtAt;
+        EXPECT_FALSE(session.playerDied()) << "seed " << seed;
+        EXPECT_FALSE(session.goalReached()) << "seed " << seed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelReplay, ::testing::Range(0, ShippedLevels),
                          [](const ::testing::TestParamInfo<int>& info) {
                              char name[32];
