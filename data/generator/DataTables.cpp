@@ -181,8 +181,8 @@ const std::vector<HelpEntry>& helpEntries()
          "high. A purple cube is a blob: it hurts, and one blue missile (Z) pops it."},
         {"anubis", "Anubis", "The Anubis shoots red missiles at you; strike back with blue or red missiles."},
         {"beware", "Beware",
-         "Acid burns you, and any foe that walks into it. Blue and red missiles clear acid and hurt foes. Foes here "
-         "strike only when lined up with you: keep off their row and column."},
+         "Acid burns you and any foe that walks in; reapers fly over it. Blue and red missiles clear acid and hurt "
+         "foes. Lure the last level's stone colossus into acid or shoot it, and keep off its row and column."},
         {"creepers", "Creepers", "Creepers roll towards you and explode; two hits blow them up first."},
         {"goal", "The goal", "Touch the white goal block to finish the level."},
         {"help", "Hints", "Walk up to a spinning sign to read a hint like this one."},
