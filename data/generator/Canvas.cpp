@@ -352,6 +352,19 @@ void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour
     cairo_fill(cr);
 }
 
+void leapPath(cairo_t* cr, const double from[2], const double control1[2], const double control2[2],
+              const double to[2], double lineWidth, double dash, double gap)
+{
+    cairo_set_source_rgba(cr, 0.9, 0.9, 0.5, 0.9);
+    cairo_set_line_width(cr, lineWidth);
+    const double pattern[] = {dash, gap};
+    cairo_set_dash(cr, pattern, 2, 0);
+    cairo_move_to(cr, from[0], from[1]);
+    cairo_curve_to(cr, control1[0], control1[1], control2[0], control2[1], to[0], to[1]);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 void figure(cairo_t* cr, double x, double feetY, double scale, const Colour& colour)
 {
     const double s = scale;

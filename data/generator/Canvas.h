@@ -82,6 +82,10 @@ std::vector<std::string> wrapText(cairo_t* cr, const std::string& text, double w
 void keycap(cairo_t* cr, double x, double y, double width, double height, const std::string& label);
 void cube(cairo_t* cr, double x, double y, double size, const Colour& colour);
 void arrow(cairo_t* cr, double x0, double y0, double x1, double y1, const Colour& colour, double lineWidth);
+// The dashed pale path of a leap, a curve from `from` through the two
+// control points to `to` (x, y pairs), dashes of `dash` on and `gap` off.
+void leapPath(cairo_t* cr, const double from[2], const double control1[2], const double control2[2],
+              const double to[2], double lineWidth, double dash, double gap);
 void figure(cairo_t* cr, double x, double feetY, double scale, const Colour& colour);
 void missile(cairo_t* cr, double x, double y, const Colour& colour, bool toRight = true);
 void burst(cairo_t* cr, double cx, double cy, double radius, const Colour& colour);

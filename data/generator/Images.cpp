@@ -787,14 +787,8 @@ const std::map<std::string, Picture>& pictures()
              figure(cr, 12, 122, 0.55, HERO);
              cairo_pop_group_to_source(cr);
              cairo_paint_with_alpha(cr, 0.55);
-             cairo_set_source_rgba(cr, 0.9, 0.9, 0.5, 0.9);
-             cairo_set_line_width(cr, 2.5);
-             const double dash[] = {5, 4};
-             cairo_set_dash(cr, dash, 2, 0);
-             cairo_move_to(cr, 14, 92);
-             cairo_curve_to(cr, 16, 56, 32, 46, 40, 66);
-             cairo_stroke(cr);
-             cairo_set_dash(cr, nullptr, 0, 0);
+             const double from[] = {14, 92}, c1[] = {16, 56}, c2[] = {32, 46}, to[] = {40, 66};
+             leapPath(cr, from, c1, c2, to, 2.5, 5, 4);
              cube(cr, 30, 86, 34, PET);
              figure(cr, 51, 82, 0.68, HERO);
              arrow(cr, 84, 118, 84, 18, Colour{0.6, 1.0, 0.6}, 4);
@@ -880,14 +874,8 @@ const std::map<std::string, Picture>& pictures()
         {"wraithblade",
          [](cairo_t* cr) {
              zealot(cr, 30, 120);
-             cairo_set_source_rgba(cr, 0.9, 0.9, 0.5, 0.9);
-             cairo_set_line_width(cr, 3);
-             const double dash[] = {6, 5};
-             cairo_set_dash(cr, dash, 2, 0);
-             cairo_move_to(cr, 44, 70);
-             cairo_curve_to(cr, 80, 10, 120, 10, 150, 100);
-             cairo_stroke(cr);
-             cairo_set_dash(cr, nullptr, 0, 0);
+             const double from[] = {44, 70}, c1[] = {80, 10}, c2[] = {120, 10}, to[] = {150, 100};
+             leapPath(cr, from, c1, c2, to, 3, 6, 5);
              arrow(cr, 146, 88, 152, 108, Colour{0.9, 0.9, 0.5}, 3);
              figure(cr, 110, 124, 0.75, HERO);
              arrow(cr, 110, 128, 84, 128, Colour{0.6, 1.0, 0.6}, 3);
