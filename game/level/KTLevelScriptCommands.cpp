@@ -417,7 +417,8 @@ bool KTLevelFileReader::mayCreate()
 
 bool KTLevelFileReader::mayCreateCounted(int& count, int limit, bool& reported, const char* message)
 {
-    if (levelWorld == nullptr || !belowLimit(count, limit, reported, message) || !mayCreate()) {
+    // Without a world mayCreate refuses, so the count never reaches its limit.
+    if (!belowLimit(count, limit, reported, message) || !mayCreate()) {
         return false;
     }
     ++count;
