@@ -47,6 +47,22 @@ bool closeWindowWithin(pid_t pid, int milliseconds)
     return false;
 }
 
+// Presses the close button until the program ends, and gives its exit
+// status (-1 when it still runs after the time). While SDL sets the video
+// mode it replaces the window a press may have found, so one press sent
+// before the game runs its loop can be lost.
+int closeUntilExit(pid_t pid, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 250) {
+        closeWindowOf(pid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (!stillRunning(pid)) {
+            return waitForExit(pid, 0);
+        }
+    }
+    return waitForExit(pid, 0);
+}
+
 } // namespace
 
 TEST(GameProgram, LogsIntoStdoutTxtOpensItsWindowAndClosesOnTheCloseButton)
@@ -199,13 +215,8 @@ TEST(GameProgram, StreamsClosedAtLaunchStillLogIntoTheirFiles)
     TempDir dir;
     const pid_t pid = startProgramCopy("Vantorel", dir.path(), false, dir.file("terminal.txt"), "", {STDOUT_FILENO});
     ASSERT_GT(pid, 0);
-    // Its window is up once the close button can be pressed.
-    const bool closed = closeWindowWithin(pid, 20000);
-    EXPECT_TRUE(closed) << "no window of the game was found";
-    EXPECT_TRUE(waitForSocket(pid, 1000));
+    // Its log goes nowhere, so the X connection shows that it is up.
+    EXPECT_TRUE(waitForSocket(pid, 20000));
     EXPECT_EQ(descriptorTarget(pid, STDOUT_FILENO), "/dev/null");
-    if (!closed) {
-        kill(pid, SIGKILL);
-    }
-    EXPECT_EQ(waitForExit(pid, 10000), 0);
+    EXPECT_EQ(closeUntilExit(pid, 20000), 0);
 }
