@@ -161,6 +161,23 @@ double timeUpdate(KTLevelWorld& world)
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
+// The warm-up and measured updates of `world`, with `beforeUpdate(i)` run
+// untimed before each: the measured times and the allocations they made.
+template <typename BeforeUpdate>
+void measureUpdates(KTLevelWorld& world, std::vector<double>& micros, long& allocations, BeforeUpdate beforeUpdate)
+{
+    micros.reserve(MeasuredUpdates);
+    for (int i = 0; i < WarmUpUpdates + MeasuredUpdates; ++i) {
+        beforeUpdate(i);
+        long before = allocationCount.load();
+        double t = timeUpdate(world);
+        if (i >= WarmUpUpdates) {
+            micros.push_back(t);
+            allocations += allocationCount.load() - before;
+        }
+    }
+}
+
 Figures fullLevel()
 {
     Level level;
@@ -177,20 +194,13 @@ Figures fullLevel()
         level.world.addObject(w);
     }
     std::vector<double> micros;
-    micros.reserve(MeasuredUpdates);
     long allocations = 0;
-    for (int i = 0; i < WarmUpUpdates + MeasuredUpdates; ++i) {
+    measureUpdates(level.world, micros, allocations, [&level](int i) {
         // Keep 20 explosions running: each lasts about 100 updates.
         if (i % 5 == 0) {
             level.world.createExplosion(VXVec4(30.0f + (i % 500), 170, 300, 1), 5.0f, 100);
         }
-        long before = allocationCount.load();
-        double t = timeUpdate(level.world);
-        if (i >= WarmUpUpdates) {
-            micros.push_back(t);
-            allocations += allocationCount.load() - before;
-        }
-    }
+    });
     return summarise(micros, allocations);
 }
 
@@ -309,16 +319,8 @@ Figures limitsLevel(LimitsLevel& counts)
         counts.blocks += dynamic_cast<KTBlock*>(entry.second) != nullptr;
     }
     std::vector<double> micros;
-    micros.reserve(MeasuredUpdates);
     long allocations = 0;
-    for (int i = 0; i < WarmUpUpdates + MeasuredUpdates; ++i) {
-        long before = allocationCount.load();
-        double t = timeUpdate(level.world);
-        if (i >= WarmUpUpdates) {
-            micros.push_back(t);
-            allocations += allocationCount.load() - before;
-        }
-    }
+    measureUpdates(level.world, micros, allocations, [](int) {});
     counts.objectsAtEnd = static_cast<int>(level.world.objectMap.size());
     const Figures f = summarise(micros, allocations);
     counts.p99 = micros[micros.size() * 99 / 100];

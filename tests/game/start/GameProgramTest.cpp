@@ -63,6 +63,30 @@ int closeUntilExit(pid_t pid, int milliseconds)
     return waitForExit(pid, 0);
 }
 
+// Where the program's descriptor points, as the system names it ("" when it
+// is closed).
+std::string descriptorTarget(pid_t pid, int descriptor)
+{
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(
+        "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(descriptor), error);
+    return error ? std::string() : target.string();
+}
+
+// True once the program holds a socket open (its X server connection).
+bool waitForSocket(pid_t pid, int milliseconds)
+{
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+        for (int descriptor = 0; descriptor < 64; ++descriptor) {
+            if (descriptorTarget(pid, descriptor).rfind("socket:", 0) == 0) {
+                return true;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 } // namespace
 
 TEST(GameProgram, LogsIntoStdoutTxtOpensItsWindowAndClosesOnTheCloseButton)
@@ -161,34 +185,6 @@ TEST(GameProgram, ALogFileThatCannotBeMadeLeavesTheLinesOnTheirStream)
               0u)
         << errorLog;
 }
-
-namespace {
-
-// Where the program's descriptor points, as the system names it ("" when it
-// is closed).
-std::string descriptorTarget(pid_t pid, int descriptor)
-{
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink(
-        "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(descriptor), error);
-    return error ? std::string() : target.string();
-}
-
-// True once the program holds a socket open (its X server connection).
-bool waitForSocket(pid_t pid, int milliseconds)
-{
-    for (int waited = 0; waited < milliseconds; waited += 50) {
-        for (int descriptor = 0; descriptor < 64; ++descriptor) {
-            if (descriptorTarget(pid, descriptor).rfind("socket:", 0) == 0) {
-                return true;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-} // namespace
 
 // A launcher may start the game with standard output or error closed. The
 // log still lands in stdout.txt and stderr.txt, and neither stream is left
